@@ -1,0 +1,255 @@
+#include "core/HttpText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitCase {
+    const char* url;
+    core::UrlParts want;
+};
+
+class SplitURLTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitURLTest, GivesTheParts) {
+    const auto& c = GetParam();
+    const core::UrlParts u = core::SplitURL(c.url);
+    EXPECT_EQ(u.scheme, c.want.scheme) << c.url;
+    EXPECT_EQ(u.user, c.want.user) << c.url;
+    EXPECT_EQ(u.password, c.want.password) << c.url;
+    EXPECT_EQ(u.host, c.want.host) << c.url;
+    EXPECT_EQ(u.port, c.want.port) << c.url;
+    EXPECT_EQ(u.path, c.want.path) << c.url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, SplitURLTest,
+    ::testing::Values(
+        SplitCase{"", {}},
+        SplitCase{"http://www.example.com", {"http", "", "", "www.example.com", "", ""}},
+        SplitCase{"http://www.example.com/a/b.txt",
+                  {"http", "", "", "www.example.com", "", "/a/b.txt"}},
+        SplitCase{"http://host:8080/x", {"http", "", "", "host", "8080", "/x"}},
+        SplitCase{"http://joe:secret@host:81/x", {"http", "joe", "secret", "host", "81", "/x"}},
+        SplitCase{"http://joe:secret@host/x", {"http", "joe", "secret", "host", "", "/x"}},
+        SplitCase{"http://joe@host/x", {"http", "joe", "", "host", "", "/x"}},
+        SplitCase{"HTTPS://Host/x", {"HTTPS", "", "", "Host", "", "/x"}},
+        SplitCase{"/index.html", {"http", "", "", "", "", "/index.html"}},
+        SplitCase{"/", {"http", "", "", "", "", ""}},
+        SplitCase{"www.example.com/x", {"", "", "", "www.example.com", "", "/x"}},
+        SplitCase{"host:99", {"", "", "", "host", "99", ""}},
+        SplitCase{"mailto:joe@host", {"mailto", "joe", "", "host", "", ""}},
+        SplitCase{"http:/x/y", {"http", "", "", "", "", "/x/y"}},
+        SplitCase{"http://h/p?q=a/b", {"http", "", "", "h", "", "/p?q=a/b"}}));
+
+TEST(DocName, FollowsThePathRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "document.htm"}, {"/", "document.htm"},         {"/a/b.txt", "b.txt"},
+        {"/dir/sub/", "sub"}, {"/cgi/run.pl?x=1", "run.pl"}, {"/6x45.txt", "6x45.txt"},
+    };
+    for (const auto& [path, want] : cases) EXPECT_EQ(core::DocNameFromPath(path), want) << path;
+    EXPECT_EQ(core::DocNameFromPath("/" + std::string(300, 'a')).size(), 255u);
+}
+
+TEST(DocName, ExeServedAsHtmlBecomesHtm) {
+    EXPECT_EQ(core::DocNameForContentType("setup.EXE", "text/html"), "setup.htm");
+    EXPECT_EQ(core::DocNameForContentType("setup.exe", "application/octet-stream"), "setup.exe");
+    EXPECT_EQ(core::DocNameForContentType("page.html", "text/html"), "page.html");
+}
+
+TEST(Base64, StandardAlphabetWithPadding) {
+    EXPECT_EQ(core::Base64Encode(""), "");
+    EXPECT_EQ(core::Base64Encode("f"), "Zg==");
+    EXPECT_EQ(core::Base64Encode("fo"), "Zm8=");
+    EXPECT_EQ(core::Base64Encode("foo"), "Zm9v");
+    EXPECT_EQ(core::Base64Encode("joe:secret"), "am9lOnNlY3JldA==");
+    EXPECT_EQ(core::Base64Encode("\xff\xfe\xfd"), "//79");
+}
+
+TEST(HttpDate, DayAndMonthNames) {
+    EXPECT_EQ(core::HttpDateText(core::EncodeDateTime(2010, 4, 17, 10, 5, 3)),
+              "Sat, 17 Apr 2010 10:05:03");
+    EXPECT_EQ(core::HttpDateText(core::EncodeDateTime(1999, 12, 31, 23, 59, 59)),
+              "Fri, 31 Dec 1999 23:59:59");
+    EXPECT_EQ(core::HttpDateText(core::EncodeDateTime(2024, 2, 29)), "Thu, 29 Feb 2024 00:00:00");
+    EXPECT_DOUBLE_EQ(core::EncodeDateTime(1899, 12, 30), 0.0);
+}
+
+TEST(RequestLines, AllLinesInTheirOrder) {
+    core::RequestFields f;
+    f.method = "POST";
+    f.path = "/form";
+    f.sender = "me@host";
+    f.accept = "*/*";
+    f.reference = "http://site";
+    f.contentTypePost = "application/x-www-form-urlencoded";
+    f.agent = "Agent/1";
+    f.host = "site";
+    f.noCache = true;
+    f.postSize = 12;
+    f.modifiedSince = core::EncodeDateTime(2010, 4, 17, 10, 5, 3);
+    f.username = "joe";
+    f.password = "secret";
+    f.viaProxy = true;
+    f.proxyUsername = "p";
+    f.proxyPassword = "q";
+    f.cookie = "a=1";
+    f.rangeBegin = "10";
+    const std::vector<std::string> want = {
+        "POST /form HTTP/1.0",
+        "From: me@host",
+        "Accept: */*",
+        "Referer: http://site",
+        "Content-Type: application/x-www-form-urlencoded",
+        "User-Agent: Agent/1",
+        "Host: site",
+        "Pragma: no-cache",
+        "Content-Length: 12",
+        "If-Modified-Since: Sat, 17 Apr 2010 10:05:03 GMT",
+        "Authorization: Basic am9lOnNlY3JldA==",
+        "Proxy-Authorization: Basic cDpx",
+        "Cookie: a=1",
+        "Range: bytes=10-",
+        "",
+    };
+    EXPECT_EQ(core::RequestLines(f), want);
+}
+
+TEST(RequestLines, OnlyTheRequiredLinesForAPlainGet) {
+    core::RequestFields f;
+    f.method = "GET";
+    f.path = "/";
+    f.host = "h";
+    f.contentTypePost = "ignored for GET";
+    f.proxyUsername = "ignored without a proxy";
+    const std::vector<std::string> want = {"GET / HTTP/1.0", "Host: h", ""};
+    EXPECT_EQ(core::RequestLines(f), want);
+}
+
+TEST(StatusLine, ParsesCodeAndReason) {
+    struct Case {
+        const char* line;
+        core::StatusParse parse;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"HTTP/1.0 200 OK", core::StatusParse::Ok, 200, "OK"},
+        {"HTTP/1.1 404 Not Found", core::StatusParse::Ok, 404, "Not Found"},
+        {"HTTP/1.1 204", core::StatusParse::Ok, 204, ""},
+        {"HTTP/1.1 2x0 OK", core::StatusParse::Malformed, 0, ""},
+        {"HTTP/1.1", core::StatusParse::Malformed, 0, ""},
+        {"HTTP/2 200 OK", core::StatusParse::NotStatus, 0, ""},
+        {"http/1.0 200 OK", core::StatusParse::NotStatus, 0, ""},
+        {"Content-Type: text/plain", core::StatusParse::NotStatus, 0, ""},
+    };
+    for (const auto& c : cases) {
+        core::StatusLine s;
+        EXPECT_EQ(core::ParseStatusLine(c.line, s), c.parse) << c.line;
+        if (c.parse == core::StatusParse::Ok) {
+            EXPECT_EQ(s.code, c.code) << c.line;
+            EXPECT_EQ(s.reason, c.reason) << c.line;
+        }
+    }
+}
+
+TEST(HeaderLine, NameLowerCasedValueWithoutLeadingBlanks) {
+    auto f = core::SplitHeaderLine("Content-Type:   text/HTML; a=b:c");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->name, "content-type");
+    EXPECT_EQ(f->value, "text/HTML; a=b:c");
+    EXPECT_FALSE(core::SplitHeaderLine("no colon here"));
+    auto empty = core::SplitHeaderLine("X-Empty:");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->value, "");
+}
+
+TEST(ContentRange, BeginAndEnd) {
+    std::string b, e;
+    core::ParseContentRange("bytes 2-5/26", b, e);
+    EXPECT_EQ(b, "2");
+    EXPECT_EQ(e, "5");
+    core::ParseContentRange("bytes 100-/26", b, e);
+    EXPECT_EQ(b, "100");
+    EXPECT_EQ(e, "");
+    core::ParseContentRange("bytes", b, e);
+    EXPECT_EQ(b, "");
+    EXPECT_EQ(e, "");
+}
+
+TEST(HeaderlessHtml, AnyCase) {
+    EXPECT_TRUE(core::IsHeaderlessHtml("<html>"));
+    EXPECT_TRUE(core::IsHeaderlessHtml("<HtMl><body>"));
+    EXPECT_FALSE(core::IsHeaderlessHtml("<htm"));
+    EXPECT_FALSE(core::IsHeaderlessHtml(" <html>"));
+}
+
+core::HttpTarget Target() {
+    core::HttpTarget t;
+    t.name = "old.host";
+    t.host = "old.host";
+    t.port = "8080";
+    t.path = "/dir/page";
+    t.location = "http://old.host:8080/dir/page";
+    return t;
+}
+
+TEST(Relocation, RelativePathStaysOnTheHostAndPort) {
+    auto t = Target();
+    EXPECT_EQ(core::ApplyLocation(t, "/new/place", false), "http");
+    EXPECT_EQ(t.name, "old.host");
+    EXPECT_EQ(t.port, "8080");
+    EXPECT_EQ(t.path, "/new/place");
+    EXPECT_EQ(t.location, "http://old.host/new/place");
+}
+
+TEST(Relocation, AbsoluteWithPort) {
+    auto t = Target();
+    EXPECT_EQ(core::ApplyLocation(t, "http://new.host:9000/x.txt", false), "http");
+    EXPECT_EQ(t.name, "new.host");
+    EXPECT_EQ(t.host, "new.host");
+    EXPECT_EQ(t.port, "9000");
+    EXPECT_EQ(t.path, "/x.txt");
+    EXPECT_EQ(t.location, "http://new.host/x.txt");
+}
+
+TEST(Relocation, AnotherHostWithoutPortUsesTheDefaultPort) {
+    auto t = Target();
+    core::ApplyLocation(t, "http://new.host", false);
+    EXPECT_EQ(t.port, "80");
+    EXPECT_EQ(t.path, "/");
+    EXPECT_EQ(t.location, "http://new.host");
+}
+
+TEST(Relocation, BareNameIsAskedByItsFullAddress) {
+    auto t = Target();
+    EXPECT_EQ(core::ApplyLocation(t, "file.txt", false), "http");
+    EXPECT_EQ(t.name, "old.host");
+    EXPECT_EQ(t.path, "http://old.host/file.txt");
+    EXPECT_EQ(t.port, "8080");
+}
+
+TEST(Relocation, ReportsTheSchemeSoHttpsCanBeRefused) {
+    auto t = Target();
+    EXPECT_EQ(core::ApplyLocation(t, "HTTPS://secure.host/x", false), "https");
+    auto p = Target();
+    EXPECT_EQ(core::ApplyLocation(p, "ftp://files/x", true), "ftp");
+}
+
+TEST(Relocation, ViaProxyKeepsTheProxyAndAsksAbsoluteAddresses) {
+    core::HttpTarget t;
+    t.name = "proxy";
+    t.port = "3128";
+    t.host = "site";
+    t.path = "http://site:81/a";
+    core::ApplyLocation(t, "/b", true);
+    EXPECT_EQ(t.path, "http://site:81/b");
+    EXPECT_EQ(t.name, "proxy");
+    EXPECT_EQ(t.port, "3128");
+    core::ApplyLocation(t, "http://other:82/c", true);
+    EXPECT_EQ(t.path, "http://other:82/c");
+    EXPECT_EQ(t.host, "other");
+    EXPECT_EQ(t.port, "3128");
+}
+
+} // namespace
